@@ -1,0 +1,9 @@
+#include "recording_kit.h"
+
+#include <drawstuff/drawstuff.h>
+
+RecordingKit kit;
+
+void dsSetSphereQuality(int level) {
+  kit.sphereQuality = level;
+}
