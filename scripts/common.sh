@@ -4,8 +4,10 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-run_packages=(g++ cmake ninja-build pkgconf libode-dev)
-test_packages=(libgtest-dev libgmock-dev)
+run_packages=(g++ cmake ninja-build pkgconf libode-dev
+  qt6-base-dev libqt6opengl6-dev qt6-qpa-plugins libgl-dev libgl1-mesa-dri)
+xvfb_packages=(xvfb xauth openbox)
+test_packages=(libgtest-dev libgmock-dev libx11-dev x11-xkb-utils xdotool "${xvfb_packages[@]}")
 
 say() { echo "$*" >&2; }
 
