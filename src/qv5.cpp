@@ -1,6 +1,7 @@
 #include "qv5.h"
 
 #include <cmath>
+#include <cstdio>
 
 // The framework's only knowledge of the scene: contacts between these two have a bounce of their
 // own, and every rebuild gives them new geoms, so nearCallback looks them up in their records.
@@ -11,6 +12,7 @@ dWorldID world;
 dSpaceID space;
 dGeomID ground;
 dJointGroupID contactgroup;
+dsFunctions fn;
 
 namespace {
 
@@ -96,6 +98,11 @@ void stepWith(int (*solver)(dWorldID, dReal)) {
   dSpaceCollide(space, nullptr, nearCallback);
   solver(world, kStepSize);
   dJointGroupEmpty(contactgroup);
+}
+
+// The viewer works in single precision.
+float narrow(double value) {
+  return static_cast<float>(value);
 }
 
 }  // namespace
@@ -199,5 +206,58 @@ void nearCallback(void* /*data*/, dGeomID o1, dGeomID o2) {
     contact[i].surface.bounce_vel = kMinBounceSpeed;
     dJointID c = dJointCreateContact(world, contactgroup, &contact[i]);
     dJointAttach(c, dGeomGetBody(contact[i].geom.g1), dGeomGetBody(contact[i].geom.g2));
+  }
+}
+
+// The viewer
+
+void qvLoop(int w, int h, qvFunctions* qvf) {
+  setDrawStuff(qvf);
+  dsSimulationLoop(0, nullptr, w, h, &fn);
+}
+
+void setDrawStuff(qvFunctions* qvf) {
+  fn.version = 2;
+  fn.start = qvf->start;
+  fn.step = qvf->step;
+  fn.command = qvf->command;
+  fn.path_to_textures = "../../drawstuff/textures";
+}
+
+void qvSetCamera(double x, double y, double z, double roll, double pitch, double yaw) {
+  const float xyz[3] = {narrow(x), narrow(y), narrow(z)};
+  const float hpr[3] = {narrow(yaw), narrow(pitch), narrow(roll)};
+  dsSetViewpoint(xyz, hpr);
+}
+
+void qvDraw(qvObject* obj) {
+  if (!obj->geom) return;
+
+  obj->p = dGeomGetPosition(obj->geom);
+  obj->R = dGeomGetRotation(obj->geom);
+  dsSetColor(narrow(obj->color[0]), narrow(obj->color[1]), narrow(obj->color[2]));
+
+  dVector3 sides;
+  dReal radius;
+  dReal length;
+  const int type = dGeomGetClass(obj->geom);
+  switch (type) {
+    case dSphereClass:
+      dsDrawSphereD(obj->p, obj->R, narrow(dGeomSphereGetRadius(obj->geom)));
+      break;
+    case dBoxClass:
+      dGeomBoxGetLengths(obj->geom, sides);
+      dsDrawBoxD(obj->p, obj->R, sides);
+      break;
+    case dCapsuleClass:
+      dGeomCapsuleGetParams(obj->geom, &radius, &length);
+      dsDrawCapsuleD(obj->p, obj->R, narrow(length), narrow(radius));
+      break;
+    case dCylinderClass:
+      dGeomCylinderGetParams(obj->geom, &radius, &length);
+      dsDrawCylinderD(obj->p, obj->R, narrow(length), narrow(radius));
+      break;
+    default:
+      std::puts("Bad geometry type ");
   }
 }

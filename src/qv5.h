@@ -23,6 +23,13 @@ struct qvObject {
   const double* color;  ///< red, green, blue; read at every qvDraw, so it must outlive the object
 };
 
+/// A scene's callbacks. They run one at a time on the viewer's own thread; a null one is skipped.
+struct qvFunctions {
+  void (*start)();           ///< once, before the first frame
+  void (*step)(int pause);   ///< in every frame, also while the viewer is paused
+  void (*command)(int cmd);  ///< for each character typed, after that frame's step
+};
+
 // The world. The four handles are valid from qvInit to qvClose.
 
 extern dWorldID world;
@@ -70,3 +77,21 @@ void qvWorldQuickStep();
 
 /// Called by ODE during a step: joins two nearby geoms wherever they touch.
 void nearCallback(void* data, dGeomID o1, dGeomID o2);
+
+// The viewer.
+
+extern dsFunctions fn;  ///< the viewer reads it for as long as its loop runs
+
+/// Opens a window with a drawing area of `w` by `h` pixels and runs the callbacks until the user
+/// closes it. No callback runs once it has returned.
+void qvLoop(int w, int h, qvFunctions* qvf);
+
+/// The first half of qvLoop: fills `fn`.
+void setDrawStuff(qvFunctions* qvf);
+
+/// Places the camera; allowed only while the loop runs. Angles are in degrees: a yaw of 0 looks
+/// along +x and one of 90 along +y, and a pitch of -90 looks straight down.
+void qvSetCamera(double x, double y, double z, double roll, double pitch, double yaw);
+
+/// Draws an object where it is now; allowed only during a frame. An empty record is skipped.
+void qvDraw(qvObject* obj);

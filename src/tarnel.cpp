@@ -1,5 +1,8 @@
 // tarnel: a ball drops onto a fenced table, bounces, slides to the open edge and falls off.
 
+#include <climits>
+#include <cstdio>
+
 #include "qv5.h"
 
 double red[3] = {1.3, 0, 0};
@@ -10,6 +13,8 @@ qvObject ball;
 qvObject field;  // the table top
 qvObject fence[3];
 qvObject bar;
+
+qvFunctions qvf;
 
 namespace {
 
@@ -50,4 +55,56 @@ void resetSim(int /*n*/) {
   for (int i = 0; i < 3; ++i) {
     qvCreateBox0(&fence[i], fence_pos[i], R, fence_m[i], fence_side[i], green);
   }
+}
+
+/// Before the first frame: look straight down on the table, with its open edge at the bottom.
+void setCamera() {
+  const float x = -0.5;
+  const float y = 0;
+  const float z = 1.5;
+  const float roll = 0;
+  const float pitch = -90;
+  const float yaw = -180;
+  qvSetCamera(x, y, z, roll, pitch, yaw);
+}
+
+/// In every frame, paused or not: one step, then the picture of it.
+void simLoop(int /*pause*/) {
+  qvWorldQuickStep();
+
+  qvDraw(&ball);
+  qvDraw(&bar);
+  qvDraw(&field);
+  for (qvObject& side : fence) qvDraw(&side);
+
+  if (STEPS < INT_MAX) ++STEPS;
+}
+
+/// For every character typed.
+void command(int cmd) {
+  switch (cmd) {
+    case 'r':
+    case 'R':
+      resetSim(0);
+      break;
+    case '1':
+      resetSim(1);
+      break;
+    default:
+      std::puts("Input r, R, f, F key ");
+  }
+}
+
+void setDraw() {
+  qvf.start = setCamera;
+  qvf.step = simLoop;
+  qvf.command = command;
+}
+
+int main() {
+  resetSim(0);
+  setDraw();
+  qvLoop(800, 600, &qvf);
+  qvClose();
+  return 0;
 }

@@ -12,6 +12,9 @@ extern double red[3], yellow[3], green[3];
 extern qvObject ball, field, fence[3], bar;
 
 void resetSim(int n);
+void simLoop(int pause);
+void command(int cmd);
+int tarnelMain();
 
 /// The scene's private frame counter.
 int& frameCount();
