@@ -107,9 +107,9 @@ bool Window::eventFilter(QObject* watched, QEvent* event) {
       publishViewport();
       break;
     case QEvent::MouseButtonPress:
-      pointer_ = static_cast<QMouseEvent*>(event)->position();
       setFocus();  // a tap on Alt gives it to the menu bar
-      break;
+      [[fallthrough]];
+    case QEvent::MouseButtonRelease:
     case QEvent::MouseMove:
       drag(*static_cast<QMouseEvent*>(event));
       break;
@@ -134,6 +134,8 @@ void Window::publishViewport() {
 void Window::drag(const QMouseEvent& event) {
   const QPointF way = event.position() - std::exchange(pointer_, event.position());
   const Qt::MouseButtons held = event.buttons();
+  // A change of buttons starts a new drag, even if a closing menu has swallowed the press itself.
+  if (std::exchange(buttons_, held) != held) return;
   shared_.update([&](Controls& controls) {
     if (held.testFlag(Qt::MiddleButton) || held.testFlags(Qt::LeftButton | Qt::RightButton)) {
       controls.camera.moveSidewaysAndUp(way);

@@ -33,8 +33,9 @@ class Window : public QMainWindow {
   void drag(const QMouseEvent& event);
 
   SharedState& shared_;
-  QWindow* surface_;  ///< owned by the central widget
-  QPointF pointer_;   ///< where the mouse was last seen
+  QWindow* surface_;          ///< owned by the central widget
+  QPointF pointer_;           ///< where the mouse was last seen
+  Qt::MouseButtons buttons_;  ///< which were down then
 };
 
 }  // namespace ds

@@ -87,6 +87,9 @@ TEST(Mouse, MovesTheCameraWhileItLooksStraightDown) {
       {"mousedown 3 mousemove_relative 80 40 mouseup 3", {260, 130}},
       {"mousedown 2 mousemove_relative 80 333 mouseup 2", {230, 125}},  // rises by 1 m
       {"mousedown 1 mousedown 3 mousemove_relative 80 333 mouseup 3 mouseup 1", {230, 125}},
+      // A drag that begins by dismissing a menu, far from where the pointer was last seen.
+      {"key alt+s mousemove_relative 200 100 mousedown 3 mousemove_relative 1 0 mouseup 3",
+       {200, 100}},
       {"click --repeat 5 --delay 1 4", {200, 50}},  // halves the distance
   };
   Viewer viewer;
