@@ -44,3 +44,7 @@ QRect boundsOf(const QImage& picture, const std::function<bool(QColor)>& matches
 inline bool isRed(QColor c) {
   return c.red() > 80 && c.green() < 20 && c.blue() < 20;
 }
+
+inline bool isSkyBlue(QColor c) {
+  return c.blue() > c.red() + 20;
+}

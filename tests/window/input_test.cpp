@@ -87,9 +87,6 @@ TEST(Mouse, MovesTheCameraWhileItLooksStraightDown) {
       {"mousedown 3 mousemove_relative 80 40 mouseup 3", {260, 130}},
       {"mousedown 2 mousemove_relative 80 333 mouseup 2", {230, 125}},  // rises by 1 m
       {"mousedown 1 mousedown 3 mousemove_relative 80 333 mouseup 3 mouseup 1", {230, 125}},
-      // A drag that begins by dismissing a menu, far from where the pointer was last seen.
-      {"key alt+s mousemove_relative 200 100 mousedown 3 mousemove_relative 1 0 mouseup 3",
-       {200, 100}},
       {"click --repeat 5 --delay 1 4", {200, 50}},  // halves the distance
   };
   Viewer viewer;
@@ -101,6 +98,19 @@ TEST(Mouse, MovesTheCameraWhileItLooksStraightDown) {
     EXPECT_LE((seen - ballAt).manhattanLength(), 4)
         << actions << ": " << seen.x() << ' ' << seen.y();
   }
+  viewer.close();
+}
+
+TEST(Mouse, DismissesAMenuWithoutAJump) {
+  Viewer viewer("camera 10 0 1 0 0 0");
+  viewer.window.pointAt({100, 100});
+  for (const char* actions : {"key alt+s", "mousemove_relative 200 100", "mousedown 1",
+                              "mousemove_relative 9 0", "mouseup 1"}) {
+    run(QString("xdotool ") + actions);
+    viewer.settle();
+  }
+  // The drag is level, so the horizon stays where it was.
+  EXPECT_EQ(boundsOf(viewer.show(), isSkyBlue).height(), 150);
   viewer.close();
 }
 

@@ -140,8 +140,7 @@ TEST(Picture, SkyAndGroundAreTexturedUntilSwitchedOff) {
   for (const QRect strip : {QRect(0, 0, 400, 60), QRect(0, 270, 400, 30)}) {
     EXPECT_GT(colorCount(textured, strip), 4 * colorCount(plain, strip));
   }
-  const auto isBlue = [](QColor c) { return c.blue() > c.red() + 20; };
-  EXPECT_EQ(boundsOf(plain, isBlue), QRect(0, 0, 400, 150)) << "the horizon is at eye level";
+  EXPECT_EQ(boundsOf(plain, isSkyBlue), QRect(0, 0, 400, 150)) << "the horizon is at eye level";
   viewer.close();
 }
 
