@@ -12,11 +12,13 @@
 namespace ds {
 namespace {
 
+const std::thread::id mainThread = std::this_thread::get_id();
+
 // Held while Qt's application object is made, destroyed or sent a report.
 std::mutex applicationMutex;
 
 void print(const QString& text) {
-  std::fflush(nullptr);  // the process is about to end without doing so
+  std::fflush(stdout);  // the process is about to end without doing so
   std::fprintf(stderr, "%s\n", qPrintable(text));
 }
 
@@ -25,9 +27,20 @@ void print(const QString& text) {
   std::_Exit(EXIT_FAILURE);
 }
 
+/// When the display goes away, Qt calls std::exit on the GUI thread. That thread's own objects are
+/// the first to be destroyed, so this one can end the process before any harm is done.
+struct ExitGuard {
+  ~ExitGuard() {
+    if (!qApp) return;
+    std::fflush(stdout);
+    exitWithFailure();
+  }
+};
+
 /// Where there is no display, Qt writes a page of advice and aborts. Only a message handler can
 /// step in before that; it calls `giveUp`, which must end the process.
 std::unique_ptr<QApplication> startQt(void (*giveUp)()) {
+  thread_local const ExitGuard guard;
   static void (*onFatal)() = nullptr;
   onFatal = giveUp;
   const QtMessageHandler usual =
@@ -52,11 +65,12 @@ std::unique_ptr<QApplication> startQt(void (*giveUp)()) {
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();
-    std::fflush(nullptr);  // the rendering thread may have run on meanwhile
+    std::fflush(stdout);  // the rendering thread may have run on meanwhile
     endProcess();
   };
 
   std::unique_lock lock(applicationMutex);
+  if (!qApp && std::this_thread::get_id() != mainThread) endProcess();  // nobody can show a box
   std::unique_ptr<QApplication> ownQt;
   if (!qApp) ownQt = startQt(endProcess);
   if (qApp->thread() == QThread::currentThread()) showBox();

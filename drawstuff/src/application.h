@@ -9,7 +9,8 @@
 namespace ds {
 
 /// Shows `text` on standard error and in a box titled "Error", and ends the process with status 1
-/// once the box is dismissed. For any thread, with or without an Application or a display.
+/// once the box is dismissed. For any thread, at any time. The box is left out if there is no
+/// display, or if there is no Application and this is not the main thread.
 [[noreturn]] void fail(const QString& text);
 
 /// Like fail, but the box is titled "INTERNAL ERROR" and the process aborts.

@@ -106,6 +106,21 @@ TEST(Failures, NameTheFirstImageThatIsMissing) {
   }
 }
 
+TEST(Failures, OffTheMainThreadOutsideTheLoopAreOneLine) {
+  Process puppet(PUPPET, ".");
+  puppet.send("elsewhere color 1 1 1");
+  EXPECT_EQ(puppet.finish(), 1);
+  EXPECT_EQ(puppet.errors(), kOutsideLoop + '\n');
+}
+
+TEST(Failures, LosingTheDisplayEndsTheProcess) {
+  Viewer viewer("print");
+  viewer.minimise();
+  viewer.window.act("windowkill");
+  EXPECT_EQ(viewer.puppet.finish(), 1);
+  EXPECT_EQ(viewer.puppet.restOfOutput(), "printed\n");
+}
+
 TEST(Failures, WithoutADisplayAreOneLine) {
   const std::tuple<std::string, std::string, int> cases[] = {
       {kLoop, "Can't open a window: there is no usable display", 1},

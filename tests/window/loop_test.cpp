@@ -56,15 +56,7 @@ TEST(Loop, ClosesBeforeTheFirstFrameAndCanRunAgain) {
 
 TEST(Loop, RestsWhileMinimised) {
   Viewer viewer;
-  const auto minimise = [&] {
-    viewer.window.act("windowminimize --sync");
-    waitUntil("the frames stop", [&] {
-      viewer.puppet.send("return");
-      return !viewer.puppet.nextLineWithin(1s);
-    });
-  };
-
-  minimise();
+  viewer.minimise();
   const auto busy = viewer.puppet.processorTime();
   EXPECT_EQ(viewer.puppet.nextLineWithin(500ms), std::nullopt);
   EXPECT_LT(viewer.puppet.processorTime() - busy, 100ms);
@@ -72,7 +64,7 @@ TEST(Loop, RestsWhileMinimised) {
   viewer.window.act("windowactivate --sync");
   EXPECT_EQ(viewer.puppet.nextLine(), "step 0");
 
-  minimise();
+  viewer.minimise();
   viewer.window.askToClose();
   viewer.expectCleanEnd();
 }

@@ -17,8 +17,8 @@ bool isYellow(QColor c) {
   return c.red() > 200 && c.green() > 200 && c.blue() < 20;
 }
 
-/// Waits for the ball to leave the picture. It never comes back by itself, so from here on nothing
-/// depends on how fast the frames come.
+/// Waits until the ball is out of sight. It never gets back onto the table by itself, so from here
+/// on nothing depends on how fast the frames come.
 void waitForAnEmptyTable(const TopWindow& window) {
   waitUntil("the ball has left", [&] {
     const QImage picture = window.picture();

@@ -138,5 +138,6 @@ void installSpy() {
 Q_COREAPP_STARTUP_FUNCTION(installSpy)
 
 int main() {
+  std::cin.tie(nullptr);  // or each order read would flush standard output
   takeOrders();
 }

@@ -41,6 +41,15 @@ class Viewer {
     return window.picture();
   }
 
+  /// Minimises the window and lets the frames run out; then the puppet is in no `step`.
+  void minimise() {
+    window.act("windowminimize --sync");
+    waitUntil("the frames stop", [&] {
+      puppet.send("return");
+      return !puppet.nextLineWithin(std::chrono::seconds(1));
+    });
+  }
+
   /// Lets a window that has been told to close end its last frame.
   void expectCleanEnd() {
     puppet.send("return");
