@@ -13,6 +13,8 @@ int main(int argc, char** argv) {
 
   // These tests type and click, so however they are started they move to a screen of their own.
   if (!std::getenv("ON_OWN_XVFB") && !GTEST_FLAG_GET(list_tests)) {
+    // Qt and the graphics driver have locks of their own, which ThreadSanitizer cannot see.
+    setenv("TSAN_OPTIONS", "ignore_noninstrumented_modules=1", 0);
     execv(WITH_XVFB, const_cast<char**>(onXvfb.data()));
     std::perror(WITH_XVFB);
     return EXIT_FAILURE;
