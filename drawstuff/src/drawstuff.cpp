@@ -26,13 +26,17 @@ void runWindow(QSize drawingArea, const dsFunctions& fn) {
   window.show();
   if (!window.surface().handle()) ds::fail("Can't create the window");
 
+  // On Wayland the drawing area is a subsurface, whose first frame a compositor may leave unshown
+  // until it has another reason to repaint. No second frame is asked for before that.
+  const auto repaintWindow = [&] { QMetaObject::invokeMethod(&window, "update"); };
+
   // Events are handled until the rendering thread has ended, not just until the user closes the
   // window: its last frame may be slow, or meet a failure that needs this thread for its box.
   QEventLoop events;
   std::jthread rendering;
   try {
     rendering = std::jthread([&] {
-      ds::runFrameLoop(window.surface(), shared, fn);
+      ds::runFrameLoop(window.surface(), shared, fn, repaintWindow);
       QMetaObject::invokeMethod(&events, &QEventLoop::quit, Qt::QueuedConnection);
     });
   } catch (const std::system_error&) {

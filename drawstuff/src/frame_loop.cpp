@@ -30,7 +30,8 @@ Renderer loadRenderer(const dsFunctions& fn) {
 
 }  // namespace
 
-void runFrameLoop(QWindow& surface, SharedState& shared, const dsFunctions& fn) {
+void runFrameLoop(QWindow& surface, SharedState& shared, const dsFunctions& fn,
+                  std::function<void()> afterFirstFrame) {
   QOpenGLContext context;
   context.setFormat(surface.requestedFormat());
   if (!context.create() || context.format().version() < surface.requestedFormat().version() ||
@@ -51,6 +52,7 @@ void runFrameLoop(QWindow& surface, SharedState& shared, const dsFunctions& fn) 
     }
     renderer.drawFrame(*frame);
     context.swapBuffers(&surface);
+    if (afterFirstFrame) std::exchange(afterFirstFrame, nullptr)();
   }
   if (fn.stop) fn.stop();
   activeRenderer = nullptr;

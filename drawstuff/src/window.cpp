@@ -88,6 +88,10 @@ QAction* Window::addSwitch(QMenu* menu, const QString& text, QKeyCombination sho
   return action;
 }
 
+void Window::showEvent(QShowEvent* /*event*/) {
+  windowHandle()->installEventFilter(this);
+}
+
 void Window::closeEvent(QCloseEvent* event) {
   event->ignore();
   shared_.update([](Controls& controls) { controls.closing = true; });
@@ -101,6 +105,15 @@ void Window::keyPressEvent(QKeyEvent* event) {
 }
 
 bool Window::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != surface_) {
+    // On Wayland, Qt does not expose the drawing area along with the window, so one that opens
+    // without the focus would stay blank. Setting the area's size makes Qt look again.
+    if (event->type() == QEvent::Expose && windowHandle()->isExposed() && !surface_->isExposed()) {
+      surface_->resize(surface_->size());
+    }
+    return false;
+  }
+
   switch (event->type()) {
     case QEvent::Expose:
     case QEvent::Resize:

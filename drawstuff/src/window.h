@@ -19,9 +19,10 @@ class Window : public QMainWindow {
   QWindow& surface() { return *surface_; }
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  /// Receives the events of the drawing area.
+  /// Receives the events of the drawing area and of the window around it.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
