@@ -106,11 +106,7 @@ void Window::keyPressEvent(QKeyEvent* event) {
 
 bool Window::eventFilter(QObject* watched, QEvent* event) {
   if (watched != surface_) {
-    // On Wayland, Qt does not expose the drawing area along with the window, so one that opens
-    // without the focus would stay blank. Setting the area's size makes Qt look again.
-    if (event->type() == QEvent::Expose && windowHandle()->isExposed() && !surface_->isExposed()) {
-      surface_->resize(surface_->size());
-    }
+    if (event->type() == QEvent::Expose) exposeAreaWithWindow();
     return false;
   }
 
@@ -120,6 +116,8 @@ bool Window::eventFilter(QObject* watched, QEvent* event) {
       publishViewport();
       break;
     case QEvent::MouseButtonPress:
+      // On Wayland an open menu does not see a click here.
+      if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
       setFocus();  // a tap on Alt gives it to the menu bar
       [[fallthrough]];
     case QEvent::MouseButtonRelease:
@@ -136,6 +134,14 @@ bool Window::eventFilter(QObject* watched, QEvent* event) {
       break;
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+// On Wayland, Qt does not expose the drawing area along with the window, which could then open, or
+// come back from hiding, blank. Setting the area's size makes Qt look again. It also exposes the
+// window once more, so only a change may count.
+void Window::exposeAreaWithWindow() {
+  const bool wasExposed = std::exchange(exposed_, windowHandle()->isExposed());
+  if (exposed_ && !wasExposed && !surface_->isExposed()) surface_->resize(surface_->size());
 }
 
 void Window::publishViewport() {

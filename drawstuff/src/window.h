@@ -30,11 +30,13 @@ class Window : public QMainWindow {
   QMenu* addMenu(const QString& title);
   QAction* addSwitch(QMenu* menu, const QString& text, QKeyCombination shortcut,
                      bool Controls::*setting);
+  void exposeAreaWithWindow();
   void publishViewport();
   void drag(const QMouseEvent& event);
 
   SharedState& shared_;
   QWindow* surface_;          ///< owned by the central widget
+  bool exposed_ = false;      ///< whether the window around it was, when last seen
   QPointF pointer_;           ///< where the mouse was last seen
   Qt::MouseButtons buttons_;  ///< which were down then
 };
