@@ -7,7 +7,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 run_packages=(g++ cmake ninja-build pkgconf libode-dev
   qt6-base-dev libqt6opengl6-dev qt6-qpa-plugins libgl-dev libgl1-mesa-dri)
 xvfb_packages=(xvfb xauth openbox)
-test_packages=(libgtest-dev libgmock-dev libx11-dev x11-xkb-utils xdotool "${xvfb_packages[@]}")
+test_packages=(libgtest-dev libgmock-dev libx11-dev x11-xkb-utils xdotool weston qt6-wayland
+  "${xvfb_packages[@]}")
 
 say() { echo "$*" >&2; }
 
@@ -44,9 +45,16 @@ install_missing() {
 
 # build PRESET [TARGET]: brings build/PRESET up to date. Only a first build and a failed one speak.
 build() {
-  local folder=$root/build/$1 output
-  if [[ ! -f $folder/build.ninja ]]; then
+  local folder=$root/build/$1 output home
+  # A build folder that came along with a moved or copied checkout still points at the old place.
+  home=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$folder/CMakeCache.txt" 2>/dev/null) || true
+  if [[ -n $home && ! $home -ef $root ]]; then
+    say "build/$1 was configured for $home; building it afresh ..."
+    rm -rf "$folder"
+  elif [[ ! -f $folder/build.ninja ]]; then
     say "Building in build/$1 ..."
+  fi
+  if [[ ! -f $folder/build.ninja ]]; then
     output=$(cmake -S "$root" --preset "$1" 2>&1) || { say "$output"; exit 1; }
   fi
   output=$(cmake --build "$folder" --target "${2:-all}" 2>&1) || { say "$output"; exit 1; }

@@ -26,15 +26,15 @@ QSize sizeOf(Window window) {
   return {attributes.width, attributes.height};
 }
 
-Window onlyChildOf(Window window) {
+Window drawingAreaOf(Window window) {
   Window root = 0;
   Window parent = 0;
   Window* children = nullptr;
   unsigned count = 0;
   XQueryTree(display(), window, &root, &parent, &children, &count);
   const std::unique_ptr<Window, int (*)(void*)> owner(children, XFree);
-  if (count != 1) throw std::runtime_error("expected one drawing area in the window");
-  return *children;
+  if (count > 1) throw std::runtime_error("expected one drawing area in the window");
+  return count == 1 ? *children : window;
 }
 
 }  // namespace
@@ -88,7 +88,7 @@ void TopWindow::askToClose() const {
 }
 
 QImage TopWindow::picture() const {
-  const Window area = onlyChildOf(id_);
+  const Window area = drawingAreaOf(id_);
   const QSize size = sizeOf(area);
   XImage* image = XGetImage(display(), area, 0, 0, size.width(), size.height(), AllPlanes, ZPixmap);
   QImage copy = QImage(reinterpret_cast<const uchar*>(image->data), size.width(), size.height(),

@@ -31,7 +31,7 @@ class TopWindow {
   /// Sends what the close box sends, but in order with the keys pressed before and after.
   void askToClose() const;
 
-  /// What the screen shows of the drawing area.
+  /// What the screen shows of the drawing area, or of the whole window if it has none.
   QImage picture() const;
 
  private:
@@ -43,6 +43,10 @@ QRect boundsOf(const QImage& picture, const std::function<bool(QColor)>& matches
 
 inline bool isRed(QColor c) {
   return c.red() > 80 && c.green() < 20 && c.blue() < 20;
+}
+
+inline bool isGreen(QColor c) {
+  return c.green() > 60 && c.red() < 20 && c.blue() < 20;
 }
 
 inline bool isSkyBlue(QColor c) {

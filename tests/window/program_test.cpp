@@ -9,10 +9,6 @@
 
 namespace {
 
-bool isGreen(QColor c) {
-  return c.green() > 60 && c.red() < 20 && c.blue() < 20;
-}
-
 bool isYellow(QColor c) {
   return c.red() > 200 && c.green() > 200 && c.blue() < 20;
 }
