@@ -28,8 +28,8 @@ class Compositor {
 
   /// Leaves a client no way to fall back on X11.
   QStringList environment() const {
-    return {"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=" + socket_, "DISPLAY=",
-            "LSAN_OPTIONS=print_suppressions=0:suppressions='" WAYLAND_LEAKS "'"};
+    return {"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=" + socket_,
+            "DISPLAY=", "LSAN_OPTIONS=print_suppressions=0:suppressions='" WAYLAND_LEAKS "'"};
   }
 
  private:
