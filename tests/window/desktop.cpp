@@ -91,9 +91,10 @@ QImage TopWindow::picture() const {
   const Window area = drawingAreaOf(id_);
   const QSize size = sizeOf(area);
   XImage* image = XGetImage(display(), area, 0, 0, size.width(), size.height(), AllPlanes, ZPixmap);
+  // Not converted: Qt would start threads for that, which ThreadSanitizer forbids after a fork.
   QImage copy = QImage(reinterpret_cast<const uchar*>(image->data), size.width(), size.height(),
                        image->bytes_per_line, QImage::Format_RGB32)
-                    .convertToFormat(QImage::Format_RGB888);
+                    .copy();
   XDestroyImage(image);
   return copy;
 }
